@@ -42,18 +42,18 @@ TEST(UrlDownloadNames, SuggestionComesFromTheServerThenTheAddress) {
 }
 
 TEST(UrlDownloadNames, SchemeIsReadInLowerCase) {
-    EXPECT_EQ(schemeOf("HTTP://x"), "http");
-    EXPECT_EQ(schemeOf("mailto:x"), "mailto");
-    EXPECT_EQ(schemeOf("no scheme:x"), "");
-    EXPECT_EQ(schemeOf("://x"), "");
-    EXPECT_EQ(schemeOf("x"), "");
+    EXPECT_EQ(addressScheme("HTTP://x"), "http");
+    EXPECT_EQ(addressScheme("mailto:x"), "mailto");
+    EXPECT_EQ(addressScheme("no scheme:x"), "");
+    EXPECT_EQ(addressScheme("://x"), "");
+    EXPECT_EQ(addressScheme("x"), "");
 }
 
 TEST(UrlDownloadNames, HostIsReadWithoutItsSurroundings) {
-    EXPECT_EQ(hostOf("http://user:pass@host:80/x"), "host");
-    EXPECT_EQ(hostOf("http://[::1]:80/x"), "::1");
-    EXPECT_EQ(hostOf("no address"), "");
-    EXPECT_TRUE(isLoopback(hostOf("http://[::1]/")));
+    EXPECT_EQ(addressHost("http://user:pass@host:80/x"), "host");
+    EXPECT_EQ(addressHost("http://[::1]:80/x"), "::1");
+    EXPECT_EQ(addressHost("no address"), "");
+    EXPECT_TRUE(isLoopback(addressHost("http://[::1]/")));
     EXPECT_TRUE(isLoopback("127.1.2.3"));
     EXPECT_FALSE(isLoopback("128.0.0.1"));
 }
